@@ -1,0 +1,8 @@
+// Every operation of the dialect.
+
+#ifndef TAVRIN_SEQ_SEQOPS_TD
+#define TAVRIN_SEQ_SEQOPS_TD
+
+include "tavrin/seq/SeqClockOps.td"
+
+#endif // TAVRIN_SEQ_SEQOPS_TD

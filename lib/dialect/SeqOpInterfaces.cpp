@@ -1,0 +1,3 @@
+#include "tavrin/seq/SeqOpInterfaces.h"
+
+#include "tavrin/seq/SeqOpInterfaces.cpp.inc"
