@@ -5,7 +5,7 @@
 #include "tavrin/seq/SeqOps.h"
 
 #include "mlir/AsmParser/AsmParser.h"
-#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/AsmState.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
 
@@ -43,9 +43,14 @@ protected:
   /// indentation or trailing blanks. The circuit must verify.
   std::string body() {
     EXPECT_EQ(verifierError(*circuit), "");
+    mlir::AsmState state(*circuit);
     std::string text;
-    for (mlir::Operation &op : circuit->getBody()->without_terminator())
-      text += llvm::StringRef(print(&op)).trim().str() + "\n";
+    for (mlir::Operation &op : circuit->getBody()->without_terminator()) {
+      std::string line;
+      llvm::raw_string_ostream stream(line);
+      op.print(stream, state);
+      text += llvm::StringRef(line).trim().str() + "\n";
+    }
     return text;
   }
 

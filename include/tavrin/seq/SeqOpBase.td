@@ -31,4 +31,33 @@ defvar NamesItsResults =
 // `getTargetResultIndex`.
 defvar HasInnerSymbol = DeclareOpInterfaceMethods<InnerSymbolOpInterface>;
 
+// Checks that a segment array gives exactly one value to each group that is
+// neither optional nor variadic, before an accessor relies on it. `kind` is
+// "Operand" or "Result", and `declared` is the operation's `arguments` or
+// `results`. The groups in `mayBeEmpty` have a later check of their own.
+class SingleValueGroups<string kind, dag declared, list<string> mayBeEmpty = []>
+    : NativeOpTrait<"Single" # kind # "Groups">, StructuralOpTrait {
+  defvar groups = !filter(i, !range(!size(declared)),
+      !isa<Type>(!getdagarg<Constraint>(declared, i)));
+  defvar singles = !filter(g, !range(groups),
+      !not(!or(!isa<Optional>(!getdagarg<Type>(declared, groups[g])),
+               !isa<Variadic>(!getdagarg<Type>(declared, groups[g])))));
+  defvar entries = !foreach(g, singles,
+      "{" # g # ", \"" # !getdagname(declared, groups[g]) # "\", " #
+      !not(!empty(!filter(name, mayBeEmpty,
+                          !eq(name, !getdagname(declared, groups[g]))))) # "}");
+
+  let cppNamespace = "::tavrin::seq";
+  let extraConcreteClassDeclaration =
+      "static constexpr ::tavrin::seq::SingleValueGroup single" # kind #
+      "Groups[] = {" # !interleave(entries, ", ") # "};";
+}
+
+// An operation whose operand groups are sized by `operandSegmentSizes`.
+class SegmentedOp<string mnemonic, list<Trait> opTraits,
+                  list<string> mayBeEmpty = []> : SeqOp<mnemonic> {
+  let traits = opTraits # [AttrSizedOperandSegments,
+                           SingleValueGroups<"Operand", arguments, mayBeEmpty>];
+}
+
 #endif // TAVRIN_SEQ_SEQOPBASE_TD

@@ -7,7 +7,9 @@
 #include "tavrin/seq/SeqAttributes.h"
 #include "tavrin/seq/SeqDialect.h"
 #include "tavrin/seq/SeqOpInterfaces.h"
+#include "tavrin/seq/SeqTraits.h"
 #include "tavrin/seq/SeqTypes.h"
+#include "tavrin/support/StringAttrOrRef.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
 #include "mlir/IR/Builders.h"
@@ -18,5 +20,33 @@
 
 #define GET_OP_CLASSES
 #include "tavrin/seq/SeqOps.h.inc"
+
+namespace tavrin::seq {
+
+/// Creates a `seq.initial` that yields an `hw.constant` of `value`, and returns
+/// its result.
+mlir::TypedValue<ImmutableType>
+createConstantInitialValue(mlir::OpBuilder builder, mlir::Location loc,
+                           mlir::IntegerAttr value);
+
+/// Creates a `seq.initial` that yields the results of a clone of `op`, and
+/// returns the first. `op` must have a result and no operands.
+mlir::TypedValue<ImmutableType>
+createConstantInitialValue(mlir::OpBuilder builder, mlir::Operation *op);
+
+/// Returns what the body of a `seq.initial` yields for `value`, which must be
+/// one of its results.
+mlir::Value unwrapImmutableValue(mlir::TypedValue<ImmutableType> value);
+
+/// Merges the `seq.initial` operations directly in `block`, which must verify,
+/// and returns the one that is left, or null if there are none. No listener is
+/// told of the changes.
+///
+/// A merged operation stands at the start of the block, or, where definitions
+/// must precede their uses, just after the last of its inputs. If no order of
+/// the operations allows that, reports an error and changes nothing.
+mlir::FailureOr<InitialOp> mergeInitialOps(mlir::Block *block);
+
+} // namespace tavrin::seq
 
 #endif // TAVRIN_SEQ_SEQOPS_H
