@@ -1,5 +1,7 @@
 #include "SeqTest.h"
 
+#include "llvm/ADT/StringExtras.h"
+
 using namespace mlir;
 using namespace tavrin;
 using namespace tavrin::seq;
@@ -92,4 +94,37 @@ TEST_F(DialectTest, MaterializesIntegersAndClocksOnly) {
   EXPECT_EQ(body(), "%0 = hw.constant 5 : i8\n"
                     "%1 = hw.constant 5 : ui8\n"
                     "%2 = seq.const_clock high\n");
+}
+
+TEST_F(DialectTest, RegistersEachOperationWithItsProperties) {
+  std::vector<std::string> operations;
+  for (RegisteredOperationName op :
+       context.getRegisteredOperationsByDialect("seq")) {
+    std::string &entry = operations.emplace_back(op.stripDialect());
+    for (StringAttr property : op.getAttributeNames())
+      entry += " " + property.str();
+  }
+  llvm::sort(operations);
+  EXPECT_EQ(llvm::join(operations, "\n"), R"(clock_div pow2
+clock_gate inner_sym
+clock_inv
+clock_mux
+compreg inner_sym name operandSegmentSizes
+compreg.ce inner_sym name operandSegmentSizes
+const_clock value
+fifo almostEmptyThreshold almostFullThreshold depth rdLatency
+firmem init inner_sym name output_file prefix readLatency ruw writeLatency wuw
+firmem.read_port
+firmem.read_write_port operandSegmentSizes
+firmem.write_port operandSegmentSizes
+firreg inner_sym isAsync name preset
+from_clock
+from_immutable
+hlmem name
+initial
+read latency operandSegmentSizes
+shiftreg inner_sym name numElements operandSegmentSizes
+to_clock
+write latency
+yield)");
 }

@@ -31,26 +31,29 @@ defvar NamesItsResults =
 // `getTargetResultIndex`.
 defvar HasInnerSymbol = DeclareOpInterfaceMethods<InnerSymbolOpInterface>;
 
+// The C++ `ValueGroup` for entry `i` of an operation's arguments or results.
+class ValueGroup<dag declared, int i, list<string> mayBeEmpty> {
+  defvar name = !getdagname(declared, i);
+  defvar type = !getdagarg<TypeConstraint>(declared, i);
+  defvar isSingle = !not(!or(!isa<Optional>(type), !isa<Variadic>(type)));
+  defvar allowsEmpty = !not(!empty(!filter(n, mayBeEmpty, !eq(n, name))));
+  string cpp = "{\"" # name # "\", " # isSingle # ", " # allowsEmpty # "}";
+}
+
 // Checks that a segment array gives exactly one value to each group that is
 // neither optional nor variadic, before an accessor relies on it. `kind` is
 // "Operand" or "Result", and `declared` is the operation's `arguments` or
 // `results`. The groups in `mayBeEmpty` have a later check of their own.
 class SingleValueGroups<string kind, dag declared, list<string> mayBeEmpty = []>
     : NativeOpTrait<"Single" # kind # "Groups">, StructuralOpTrait {
-  defvar groups = !filter(i, !range(!size(declared)),
-      !isa<Type>(!getdagarg<Constraint>(declared, i)));
-  defvar singles = !filter(g, !range(groups),
-      !not(!or(!isa<Optional>(!getdagarg<Type>(declared, groups[g])),
-               !isa<Variadic>(!getdagarg<Type>(declared, groups[g])))));
-  defvar entries = !foreach(g, singles,
-      "{" # g # ", \"" # !getdagname(declared, groups[g]) # "\", " #
-      !not(!empty(!filter(name, mayBeEmpty,
-                          !eq(name, !getdagname(declared, groups[g]))))) # "}");
+  defvar values = !filter(i, !range(!size(declared)),
+      !isa<TypeConstraint>(!getdagarg<Constraint>(declared, i)));
+  defvar groups = !foreach(i, values, ValueGroup<declared, i, mayBeEmpty>.cpp);
 
   let cppNamespace = "::tavrin::seq";
   let extraConcreteClassDeclaration =
-      "static constexpr ::tavrin::seq::SingleValueGroup single" # kind #
-      "Groups[] = {" # !interleave(entries, ", ") # "};";
+      "static constexpr ::tavrin::seq::ValueGroup declared" # kind #
+      "Groups[] = {" # !interleave(groups, ", ") # "};";
 }
 
 // An operation whose operand groups are sized by `operandSegmentSizes`.

@@ -4,6 +4,7 @@
 #define TAVRIN_SEQ_SEQOPS_H
 
 #include "tavrin/hw/HWOps.h"
+#include "tavrin/seq/FirMemory.h"
 #include "tavrin/seq/SeqAttributes.h"
 #include "tavrin/seq/SeqDialect.h"
 #include "tavrin/seq/SeqOpInterfaces.h"
@@ -46,6 +47,32 @@ mlir::Value unwrapImmutableValue(mlir::TypedValue<ImmutableType> value);
 /// must precede their uses, just after the last of its inputs. If no order of
 /// the operations allows that, reports an error and changes nothing.
 mlir::FailureOr<InitialOp> mergeInitialOps(mlir::Block *block);
+
+/// Returns true if `memory` has an `HLMemType`, and `addresses` holds for each
+/// of its dimensions an integer, of any signedness, that is exactly as wide as
+/// the dimension requires.
+bool isValidIndexValues(mlir::Value memory, mlir::ValueRange addresses);
+
+/// Reads `keyword` and an integer, if the keyword is next. That sets
+/// `threshold`, and gives the FIFO a flag result by setting `flagType`.
+mlir::ParseResult parseFIFOFlagThreshold(mlir::OpAsmParser &parser,
+                                         mlir::IntegerAttr &threshold,
+                                         mlir::Type &flagType,
+                                         llvm::StringRef keyword);
+
+/// The optional `almost_full` clause of `seq.fifo`.
+mlir::ParseResult parseFIFOAFThreshold(mlir::OpAsmParser &parser,
+                                       mlir::IntegerAttr &threshold,
+                                       mlir::Type &flagType);
+void printFIFOAFThreshold(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                          mlir::IntegerAttr threshold, mlir::Type flagType);
+
+/// The optional `almost_empty` clause of `seq.fifo`.
+mlir::ParseResult parseFIFOAEThreshold(mlir::OpAsmParser &parser,
+                                       mlir::IntegerAttr &threshold,
+                                       mlir::Type &flagType);
+void printFIFOAEThreshold(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                          mlir::IntegerAttr threshold, mlir::Type flagType);
 
 } // namespace tavrin::seq
 
