@@ -6,8 +6,8 @@ file(MAKE_DIRECTORY ${TAVRIN_GENERATED_HEADERS} ${TAVRIN_GENERATED_SOURCES})
 
 # tavrin_add_library(<name> INCLUDE_DIR <dir> SOURCES <file>...)
 #
-# Adds the shared library TAVRIN<name>, also known as Tavrin::<name>, whose
-# public headers and TableGen files are in <dir>.
+# Adds and installs the shared library TAVRIN<name>, also known as
+# Tavrin::<name>, whose public headers and TableGen files are in <dir>.
 function(tavrin_add_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" INCLUDE_DIR SOURCES)
   cmake_path(ABSOLUTE_PATH arg_INCLUDE_DIR)
@@ -24,6 +24,14 @@ function(tavrin_add_library name)
     PUBLIC "$<BUILD_INTERFACE:${MLIR_INCLUDE_DIRS};${LLVM_INCLUDE_DIRS}>"
            $<BUILD_INTERFACE:${TAVRIN_GENERATED_HEADERS}>
     PRIVATE ${TAVRIN_GENERATED_SOURCES})
+
+  set_target_properties(${target} PROPERTIES
+    EXPORT_NAME ${name}
+    INSTALL_RPATH $ORIGIN
+    INSTALL_RPATH_USE_LINK_PATH ON)
+  install(TARGETS ${target} EXPORT TavrinTargets
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(DIRECTORY ${arg_INCLUDE_DIR}/ TYPE INCLUDE)
 endfunction()
 
 # tavrin_run_tablegen(<library> <td> <output> <flag>...)
@@ -52,4 +60,7 @@ function(tavrin_tablegen library td kind stem)
   tavrin_run_tablegen(${library} ${td} ${decls} -gen-${kind}-decls ${ARGN})
   tavrin_run_tablegen(${library} ${td} ${defs} -gen-${kind}-defs ${ARGN})
   target_sources(${library} PRIVATE ${decls} ${defs})
+
+  cmake_path(GET stem PARENT_PATH folder)
+  install(FILES ${decls} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder})
 endfunction()

@@ -12,18 +12,12 @@ config.environment["PATH"] = os.pathsep.join(
     config.tool_dirs + [config.environment["PATH"]]
 )
 
-# A rewrite that never ends must fail its test rather than stall the run.
-config.substitutions.append(("%{canonicalize}", "timeout 60 tavrin-opt --canonicalize"))
-
-# Prints the test file, and fails unless that text, the generic form and both
-# encodings of bytecode all read back to it.
-config.substitutions.append(
-    (
-        "%{roundtrip}",
-        "bash " + shlex.quote(os.path.join(config.test_source_root, "roundtrip.sh")),
-    )
-)
-config.substitutions.append(("%{python}", shlex.quote(sys.executable)))
-config.substitutions.append(
-    ("%{root}", shlex.quote(os.path.dirname(config.test_source_root)))
-)
+root = os.path.dirname(config.test_source_root)
+config.substitutions += [
+    # A rewrite that never ends must fail its test rather than stall the run.
+    ("%{canonicalize}", "timeout 60 tavrin-opt --canonicalize=test-convergence"),
+    ("%{roundtrip}", "bash " + shlex.quote(f"{root}/test/roundtrip.sh")),
+    ("%{python}", shlex.quote(sys.executable)),
+    ("%{root}", shlex.quote(root)),
+    ("%{generated-docs}", shlex.quote(config.generated_docs)),
+]

@@ -1,6 +1,6 @@
 // Loops that no rule may touch: the output is the input.
 // RUN: tavrin-opt %s -o %t
-// RUN: %{canonicalize}=test-convergence %s | diff -u %t -
+// RUN: %{canonicalize} %s | diff -u %t -
 
 hw.module @dividers() {
   %self = seq.clock_div %self by 1

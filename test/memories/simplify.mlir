@@ -1,4 +1,4 @@
-// RUN: %{canonicalize}=test-convergence %s | FileCheck %s
+// RUN: %{canonicalize} %s | FileCheck %s
 
 // CHECK-LABEL: @never_read
 // CHECK-NEXT: hw.output

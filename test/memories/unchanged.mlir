@@ -1,6 +1,6 @@
 // Memories and ports that just miss a rule: the output is the input.
 // RUN: tavrin-opt %s -o %t
-// RUN: %{canonicalize}=test-convergence %s | diff -u %t -
+// RUN: %{canonicalize} %s | diff -u %t -
 
 hw.module @memories(%clk: !seq.clock, %a: i4, %d: i8, %mode: i1) {
   %symbol = seq.firmem sym @s 0, 1, old, undefined : <16 x 8>

@@ -1,4 +1,4 @@
-// RUN: %{canonicalize}=test-convergence %s | FileCheck %s
+// RUN: %{canonicalize} %s | FileCheck %s
 
 // CHECK-LABEL: @mux_on_enable
 // CHECK-NEXT: %[[MUX:.+]] = comb.mux %arg2, %arg0, %a

@@ -1,4 +1,4 @@
-// RUN: %{canonicalize}=test-convergence %s | FileCheck %s
+// RUN: %{canonicalize} %s | FileCheck %s
 
 // CHECK-LABEL: @reset_tied_off
 // CHECK-NEXT: %reg = seq.firreg %arg0 clock %arg1 sym @s preset 3 : i8

@@ -1,6 +1,6 @@
 // Registers that just miss a rule: the output is the input.
 // RUN: tavrin-opt %s -o %t
-// RUN: %{canonicalize}=test-convergence %s | diff -u %t -
+// RUN: %{canonicalize} %s | diff -u %t -
 
 hw.module @resets(%d: i8, %clk: !seq.clock, %rst: i1) {
   %yes = hw.constant true
