@@ -17,6 +17,9 @@ function(tavrin_add_library name)
   add_library(Tavrin::${name} ALIAS ${target})
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_link_libraries(${target} PUBLIC MLIR LLVM)
+  # Lets the many small accessors be inlined, although they are exported.
+  target_compile_options(${target} PRIVATE
+    -fno-semantic-interposition -fvisibility-inlines-hidden)
   target_include_directories(${target}
     PUBLIC $<BUILD_INTERFACE:${arg_INCLUDE_DIR}>)
   # Warnings in MLIR's headers and in generated code are not ours to mend.

@@ -28,6 +28,17 @@ static void printDataType(OpAsmPrinter &, Operation *, Type, Value, Type) {}
 static void printImmutableDataType(OpAsmPrinter &, Operation *, Type, Value,
                                    Type) {}
 
+/// Stands for a property dictionary that is always empty, since every property
+/// has its own syntax. With it in the format, the generated printer does not
+/// intern a dictionary for each register only to elide all of it.
+static ParseResult parseNoProperties(OpAsmParser &, OperationState &) {
+  return success();
+}
+
+template <typename Properties>
+static void printNoProperties(OpAsmPrinter &, Operation *, const Properties &) {
+}
+
 template <typename RegisterOp>
 static LogicalResult verifyResets(RegisterOp reg) {
   Value resetValue = reg.getResetValue();

@@ -5,27 +5,29 @@ include "tavrin/seq/SeqOpBase.td"
 
 // A pure register with an optional name, an optional inner symbol on its
 // result, and a `reset` that comes with a `resetValue` of the register's type.
-// `operandFormat` covers the operands that are always there, and `startValue`
-// is the operand, after `startKeyword`, that the register holds at first.
+// `operandFormat` covers the operands that are always there. `start` is the
+// optional operand, written after `startKeyword`, that the register holds at
+// first, and the directive `startType` derives its type.
 class CompactRegisterOp<string mnemonic, string operandFormat,
                         string startKeyword = "initial",
-                        string startValue = "$initialValue",
-                        string startTypeDirective = "ImmutableDataType",
+                        string start = "$initialValue",
+                        string startType = "ImmutableDataType",
                         string headFormat = "">
     : SegmentedOp<mnemonic,
         [Pure, Clocked, Resettable, NamesItsResults, HasInnerSymbol,
          AllTypesMatch<["input", "data"]>]> {
   let results = (outs AnyNonTokenType:$data);
 
-  let assemblyFormat = headFormat # [{
-    (`sym` $inner_sym^)? `` custom<ImplicitSSAName>($name)
-    }] # operandFormat # [{
-    (`reset` $reset^ `,` $resetValue)?
-    (`}] # startKeyword # "` " # startValue # [{^)?
-    attr-dict `:` type($data)
-    custom<DataType>(ref(type($data)), ref($resetValue), type($resetValue))
-    custom<}] # startTypeDirective # ">(ref(type($data)), ref(" # startValue #
-      "), type(" # startValue # "))";
+  let assemblyFormat = !interleave([
+    headFormat # "(`sym` $inner_sym^)? `` custom<ImplicitSSAName>($name)",
+    operandFormat,
+    "(`reset` $reset^ `,` $resetValue)?",
+    "(`" # startKeyword # "` " # start # "^)?",
+    "attr-dict `` custom<NoProperties>(prop-dict) `:` type($data)",
+    "custom<DataType>(ref(type($data)), ref($resetValue), type($resetValue))",
+    "custom<" # startType # ">(ref(type($data)), ref(" # start # "), type(" #
+        start # "))"
+  ], "\n");
   let hasVerifier = 1;
 
   let extraClassDefinition = [{
@@ -122,8 +124,8 @@ def CompRegClockEnabledOp
 }
 
 def ShiftRegOp : CompactRegisterOp<"shiftreg", "$input `,` $clk `,` $enable",
-    startKeyword = "powerOn", startValue = "$powerOnValue",
-    startTypeDirective = "DataType", headFormat = "`[` $numElements `]`"> {
+    startKeyword = "powerOn", start = "$powerOnValue", startType = "DataType",
+    headFormat = "`[` $numElements `]` "> {
   let summary = "A shift register";
   let description = [{
     A row of `numElements` stages that shift at each tick of `clk` at which
