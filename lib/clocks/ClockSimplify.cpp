@@ -66,11 +66,22 @@ LogicalResult ClockDividerOp::canonicalize(ClockDividerOp divider,
   return success();
 }
 
+/// Returns true if a glance at the uses of `enable` shows that it controls no
+/// gate but `gate`.
+static bool isOwnEnable(ClockGateOp gate, Value enable) {
+  constexpr unsigned maxUses = 8;
+  return enable && !enable.hasNUsesOrMore(maxUses) &&
+         llvm::none_of(enable.getUsers(), [&](Operation *user) {
+           return user != gate && isa<ClockGateOp>(user);
+         });
+}
+
 /// Returns true if another gate up the chain has the same enables, so that the
 /// input of `gate` is already low whenever `gate` is closed.
 static bool repeatsEarlierGate(ClockGateOp gate) {
-  // Spares a long chain of gates with enables of their own a walk for each.
-  if (gate.getEnable().hasOneUse())
+  // Spares a long chain of different gates a walk for each of them.
+  if (isOwnEnable(gate, gate.getEnable()) ||
+      isOwnEnable(gate, gate.getTestEnable()))
     return false;
 
   llvm::SmallPtrSet<Operation *, 8> seen = {gate};

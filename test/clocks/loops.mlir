@@ -18,7 +18,7 @@ hw.module @gates(%e: i1, %f: i1, %g: i1) {
   %a = seq.clock_gate %b, %e
   %b = seq.clock_gate %a, %f
   %tail = seq.clock_gate %a, %g
-  hw.output %open, %self, %tail, %e : !seq.clock, !seq.clock, !seq.clock, i1
+  hw.output %open, %self, %tail : !seq.clock, !seq.clock, !seq.clock
 }
 
 hw.module @inverters() {
