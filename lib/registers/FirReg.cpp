@@ -134,6 +134,13 @@ static bool isNamedByResult(OpAsmPrinter &printer, FirRegOp reg) {
   return printed.substr(1) == reg.getName();
 }
 
+/// Returns true for a preset, such as `-1 : i16777215`, that is short as an
+/// attribute but could take hours to write out as an unsigned decimal.
+static bool isTooLongAsUnsigned(const APInt &preset) {
+  constexpr unsigned maxWidth = 1 << 16;
+  return preset.getBitWidth() > maxWidth && preset.isNegative();
+}
+
 void FirRegOp::print(OpAsmPrinter &printer) {
   printer << ' ' << getNext() << " clock " << getClk();
   if (hw::InnerSymAttr symbol = getInnerSymAttr()) {
@@ -143,15 +150,19 @@ void FirRegOp::print(OpAsmPrinter &printer) {
   if (getReset())
     printer << " reset " << (getIsAsync() ? "async " : "sync ") << getReset()
             << ", " << getResetValue();
-  if (std::optional<APInt> preset = getPreset()) {
-    printer << " preset ";
-    preset->print(printer.getStream(), /*isSigned=*/false);
-  }
 
   // Not `getAttrs`, which would intern a dictionary for every register.
   NamedAttrList attrs((*this)->getDiscardableAttrDictionary());
   if (!isNamedByResult(printer, *this))
     attrs.set(getNameAttrName(), getNameAttr());
+  if (std::optional<APInt> preset = getPreset()) {
+    if (isTooLongAsUnsigned(*preset)) {
+      attrs.set(getPresetAttrName(), getPresetAttr());
+    } else {
+      printer << " preset ";
+      preset->print(printer.getStream(), /*isSigned=*/false);
+    }
+  }
   printer.printOptionalAttrDict(attrs);
   printer << " : " << getNext().getType();
 }

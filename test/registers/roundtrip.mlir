@@ -39,6 +39,8 @@ hw.module @firreg(%d: i8, %clk: !seq.clock, %rst: i1, %zero: i8) {
   %2 = seq.firreg %2 clock %clk preset 0xffffffffffffffffffff : !hw.array<2 x i40>
   // CHECK-NEXT:    %3 = seq.firreg %3 clock %arg1 preset 0 : i0
   %3 = seq.firreg %3 clock %clk preset 0 : i0
+  // CHECK-NEXT:    %4 = seq.firreg %4 clock %arg1 {preset = -1 : i16777215} : i16777215
+  %4 = seq.firreg %4 clock %clk {preset = -1 : i16777215} : i16777215
   hw.output
 }
 
