@@ -45,7 +45,11 @@ install_build_packages() {
 }
 
 # build <folder> <target> [<cmake option>...]
-build() {
+build() (
+  # One build at a time, even for `scripts/run ... | scripts/run ...`.
+  exec 9<"$root"
+  flock 9
+
   local folder=$root/$1 target=$2
   shift 2
   install_build_packages
@@ -56,7 +60,7 @@ build() {
     cmake -S "$root" -B "$folder" -G Ninja "$@" </dev/null >&2
   fi
   cmake --build "$folder" --target "$target" </dev/null >&2
-}
+)
 
 # run_tests <folder>
 run_tests() {
