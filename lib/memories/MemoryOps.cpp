@@ -20,28 +20,55 @@ static void printMemoryName(OpAsmPrinter &printer, Operation *,
     printer.printSymbolName(name);
 }
 
+/// Reads a memory type in full, or just its body. Unlike MLIR's own fallback,
+/// this also reports a builtin type as being of the wrong kind.
+template <typename MemoryType>
+static ParseResult parseMemoryType(OpAsmParser &parser, Type &type) {
+  SMLoc loc = parser.getCurrentLocation();
+  OptionalParseResult full = parser.parseOptionalType(type);
+  if (!full.has_value()) {
+    type = MemoryType::parse(parser);
+    return success(bool(type));
+  }
+  if (succeeded(*full) && !isa<MemoryType>(type))
+    return parser.emitError(loc, "invalid kind of type specified: expected ")
+           << MemoryType::name << ", but found " << type;
+  return *full;
+}
+
+static constexpr auto parseHLMemType = parseMemoryType<HLMemType>;
+static constexpr auto parseFirMemType = parseMemoryType<FirMemType>;
+
+static void printHLMemType(OpAsmPrinter &printer, Operation *, HLMemType type) {
+  printer.printStrippedAttrOrType(type);
+}
+
+static void printFirMemType(OpAsmPrinter &printer, Operation *,
+                            FirMemType type) {
+  printer.printStrippedAttrOrType(type);
+}
+
 /// Reads the memory type, from which the address and data types follow.
 template <typename... DataTypes>
 static ParseResult parsePortTypes(OpAsmParser &parser, Type &memoryType,
                                   Type &addressType, DataTypes &...dataTypes) {
   SMLoc loc = parser.getCurrentLocation();
-  FirMemType memory;
-  if (parser.parseCustomTypeWithFallback(memory))
+  if (parseFirMemType(parser, memoryType))
     return failure();
+  auto memory = cast<FirMemType>(memoryType);
   Type dataType = memory.getDataType();
   if (!dataType)
     return parser.emitError(loc, "memory width should not exceed that of the "
                                  "widest integer type");
-  memoryType = memory;
   addressType = memory.getAddressType();
   ((dataTypes = dataType), ...);
   return success();
 }
 
 template <typename... DerivedTypes>
-static void printPortTypes(OpAsmPrinter &printer, Operation *, Type memoryType,
-                           DerivedTypes...) {
-  printer.printStrippedAttrOrType(cast<FirMemType>(memoryType));
+static void printPortTypes(OpAsmPrinter &printer, Operation *op,
+                           FirMemType memoryType, DerivedTypes...) {
+  printFirMemType(printer, op, memoryType);
 }
 
 /// Reads an optional comma and type. Without a mask, the type is ignored.

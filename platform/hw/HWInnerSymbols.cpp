@@ -37,14 +37,17 @@ Attribute InnerSymAttr::parse(AsmParser &parser, Type) {
   // An operation of another dialect may be the first to need this one.
   parser.getContext()->getOrLoadDialect<HWDialect>();
 
-  StringAttr symbol;
-  if (succeeded(parser.parseOptionalSymbolName(symbol)))
-    return get(symbol);
+  if (failed(parser.parseOptionalLSquare())) {
+    StringAttr symbol;
+    return parser.parseSymbolName(symbol) ? Attribute() : get(symbol);
+  }
 
   SmallVector<InnerSymFieldAttr> fields;
-  if (parser.parseCommaSeparatedList(AsmParser::Delimiter::Square, [&] {
-        return parser.parseCustomAttributeWithFallback(fields.emplace_back());
-      }))
+  auto parseField = [&] {
+    return parser.parseCustomAttributeWithFallback(fields.emplace_back());
+  };
+  if (failed(parser.parseOptionalRSquare()) &&
+      (parser.parseCommaSeparatedList(parseField) || parser.parseRSquare()))
     return {};
   return get(parser.getContext(), fields);
 }

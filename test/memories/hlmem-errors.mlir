@@ -1,8 +1,8 @@
 // RUN: tavrin-opt %s --split-input-file --verify-diagnostics
 
 hw.module @no_memory_type(%clk: !seq.clock, %rst: i1) {
-  // expected-error @+1 {{invalid kind of type specified: expected seq.hlmem, but found '!seq.clock'}}
-  %0 = seq.hlmem @m %clk, %rst : !seq.clock
+  // expected-error @+1 {{invalid kind of type specified: expected seq.hlmem, but found 'i32'}}
+  %0 = seq.hlmem @m %clk, %rst : i32
 }
 
 // -----

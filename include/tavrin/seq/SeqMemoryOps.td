@@ -27,7 +27,8 @@ def HLMemOp : SeqOp<"hlmem", [Clocked, NamesItsResults]> {
                    "::mlir::Type":$elementType)>
   ];
   let assemblyFormat = [{
-    custom<MemoryName>($name) $clk `,` $rst attr-dict `:` type($memory)
+    custom<MemoryName>($name) $clk `,` $rst attr-dict `:`
+    custom<HLMemType>(type($memory))
   }];
 }
 
@@ -131,7 +132,8 @@ def FirMemOp : SeqOp<"firmem",
   let results = (outs FirMemType:$memory);
   let assemblyFormat = [{
     (`sym` $inner_sym^)? `` custom<ImplicitSSAName>($name)
-    $readLatency `,` $writeLatency `,` $ruw `,` $wuw attr-dict `:` type($memory)
+    $readLatency `,` $writeLatency `,` $ruw `,` $wuw attr-dict `:`
+    custom<FirMemType>(type($memory))
   }];
   let hasCanonicalizeMethod = 1;
 }
