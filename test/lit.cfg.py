@@ -14,6 +14,8 @@ config.environment["PATH"] = os.pathsep.join(
 
 root = os.path.dirname(config.test_source_root)
 config.substitutions += [
+    # lit leaves its own paths unquoted, which fails in a folder with a blank.
+    *((path, f"'{path}'") for path in ("%s", "%S", "%t")),
     # A rewrite that never ends must fail its test rather than stall the run.
     ("%{canonicalize}", "timeout 60 tavrin-opt --canonicalize=test-convergence"),
     ("%{roundtrip}", "bash " + shlex.quote(f"{root}/test/roundtrip.sh")),
