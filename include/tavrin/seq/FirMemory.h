@@ -14,7 +14,7 @@ struct FirMemory {
   /// `writeClockIDs`, each of the kind that suits its field, and an array under
   /// `writeClockIDs` must hold integers. This is asserted in every build: a
   /// violation ends the process with a message that names the attribute.
-  explicit FirMemory(hw::HWModuleGeneratedOp op);
+  FirMemory(hw::HWModuleGeneratedOp op);
 
   uint64_t numReadPorts;
   uint64_t numWritePorts;

@@ -164,7 +164,9 @@ def FirRegOp : SeqOp<"firreg",
     verifier does not compare the type of `resetValue` with the register's.
 
     The name of the result is the register's `name`, unless the attribute
-    dictionary gives another. An inner symbol names the result.
+    dictionary gives another. An inner symbol names the result. The preset is
+    printed as an unsigned decimal, or in the attribute dictionary if it has
+    more than 65,536 bits and the top one is set.
 
     A reset that is the `hw.constant` 0 is dropped. Beyond that, only a register
     without an inner symbol simplifies:
