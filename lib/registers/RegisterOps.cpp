@@ -17,10 +17,12 @@ static ParseResult parseDataType(OpAsmParser &, Type dataType,
   return success();
 }
 
-static ParseResult parseImmutableDataType(OpAsmParser &parser, Type dataType,
+static ParseResult parseImmutableDataType(OpAsmParser &, Type dataType,
                                           const OptionalOperand &operand,
                                           Type &type) {
-  return parseDataType(parser, ImmutableType::get(dataType), operand, type);
+  if (operand)
+    type = ImmutableType::get(dataType);
+  return success();
 }
 
 static void printDataType(OpAsmPrinter &, Operation *, Type, Value, Type) {}
