@@ -53,15 +53,15 @@ function(tavrin_run_tablegen library td output)
     COMMAND_EXPAND_LISTS VERBATIM)
 endfunction()
 
-# tavrin_tablegen(<library> <td> <kind> <stem> [<flag>...])
+# tavrin_tablegen(<library> <td> <kind> <stem>)
 #
 # Generates <stem>.h.inc and <stem>.cpp.inc for the target <library>, with
 # mlir-tblgen's -gen-<kind>-decls and -gen-<kind>-defs.
 function(tavrin_tablegen library td kind stem)
   set(decls ${TAVRIN_GENERATED_HEADERS}/${stem}.h.inc)
   set(defs ${TAVRIN_GENERATED_SOURCES}/${stem}.cpp.inc)
-  tavrin_run_tablegen(${library} ${td} ${decls} -gen-${kind}-decls ${ARGN})
-  tavrin_run_tablegen(${library} ${td} ${defs} -gen-${kind}-defs ${ARGN})
+  tavrin_run_tablegen(${library} ${td} ${decls} -gen-${kind}-decls)
+  tavrin_run_tablegen(${library} ${td} ${defs} -gen-${kind}-defs)
   target_sources(${library} PRIVATE ${decls} ${defs})
 
   cmake_path(GET stem PARENT_PATH folder)
