@@ -47,9 +47,10 @@ void HWModuleOp::print(OpAsmPrinter &printer) {
 void ConstantOp::build(OpBuilder &builder, OperationState &state, Type type,
                        IntegerAttr value) {
   unsigned width = type.getIntOrFloatBitWidth();
-  APInt bits = value.getType().isUnsignedInteger()
-                   ? value.getValue().zextOrTrunc(width)
-                   : value.getValue().sextOrTrunc(width);
+  APInt bits = value.getValue();
+  // A value without bits has no sign to extend.
+  bool hasSign = !value.getType().isUnsignedInteger() && bits.getBitWidth() > 0;
+  bits = hasSign ? bits.sextOrTrunc(width) : bits.zextOrTrunc(width);
   build(builder, state, IntegerAttr::get(type, bits));
 }
 

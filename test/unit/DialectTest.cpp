@@ -73,7 +73,7 @@ TEST_F(DialectTest, EnumsKeepTheNumbersThatFilesStore) {
 }
 
 TEST_F(DialectTest, MaterializesIntegersAndClocksOnly) {
-  Attribute five = b.getI8IntegerAttr(5);
+  Attribute five = b.getI8IntegerAttr(5), noBits = b.getZeroAttr(type("i0"));
   auto high = ClockConstAttr::get(&context, ClockConst::High);
   EXPECT_EQ(cast<TypedAttr>(high).getType(), type("!seq.clock"));
 
@@ -81,6 +81,9 @@ TEST_F(DialectTest, MaterializesIntegersAndClocksOnly) {
       {five, "i8"},
       {five, "ui8"},
       {high, "!seq.clock"},
+      {noBits, "i0"},
+      {noBits, "i8"},
+      {noBits, "i128"},
       {five, "!seq.clock"},
       {five, "index"},
       {high, "i1"},
@@ -90,10 +93,13 @@ TEST_F(DialectTest, MaterializesIntegersAndClocksOnly) {
   unsigned made = 0;
   for (auto [value, text] : requests)
     made += !!dialect->materializeConstant(b, value, type(text), b.getLoc());
-  EXPECT_EQ(made, 3U);
+  EXPECT_EQ(made, 6U);
   EXPECT_EQ(body(), "%0 = hw.constant 5 : i8\n"
                     "%1 = hw.constant 5 : ui8\n"
-                    "%2 = seq.const_clock high\n");
+                    "%2 = seq.const_clock high\n"
+                    "%3 = hw.constant 0 : i0\n"
+                    "%4 = hw.constant 0 : i8\n"
+                    "%5 = hw.constant 0 : i128\n");
 }
 
 TEST_F(DialectTest, RegistersEachOperationWithItsProperties) {
