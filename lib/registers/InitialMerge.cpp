@@ -13,7 +13,9 @@ using namespace tavrin::seq;
 /// logic needs one of their results before that input is defined.
 static std::optional<Block::iterator>
 findMergePoint(Block *block, ArrayRef<Operation *> initials) {
-  if (mayBeGraphRegion(*block->getParent()))
+  // A region of several blocks has dominance, whatever operation holds it.
+  Region &region = *block->getParent();
+  if (region.hasOneBlock() && mayBeGraphRegion(region))
     return block->begin();
 
   Operation *lastInput = nullptr;

@@ -9,15 +9,18 @@ using namespace tavrin::seq;
 namespace {
 class InitialTest : public SeqTest {
 protected:
-  InitialTest() { context.loadDialect<func::FuncDialect>(); }
+  InitialTest() {
+    context.loadDialect<func::FuncDialect>();
+    context.allowUnregisteredDialects();
+  }
 
-  /// Parses a circuit or a function, in which `!v` is an immutable `i8`.
+  /// Parses an operation with one region, in which `!v` is an immutable `i8`.
   OwningOpRef<Operation *> parse(StringRef text) {
     return parseSourceString(("!v = !seq.immutable<i8>\n" + text).str(),
                              &context);
   }
 
-  static Block *getBody(Operation *op) { return &op->getRegion(0).front(); }
+  static Block *getBody(Operation *op) { return &op->getRegion(0).back(); }
 
   void expectMerge(StringRef before, StringRef after) {
     OwningOpRef<Operation *> actual = parse(before), expected = parse(after);
@@ -136,6 +139,26 @@ TEST_F(InitialTest, MergeInAFunctionFollowsItsInputs) {
       seq.initial(%in) { ^bb0(%x: i8): } : (!v) -> ()
       return
     })");
+}
+
+TEST_F(InitialTest, MergeInOneOfSeveralBlocksFollowsItsInputs) {
+  expectMerge(R"(
+    "x.op"() ({
+      "x.br"()[^next] : () -> ()
+    ^next:
+      seq.initial() {} : () -> ()
+      %in = "x.get"() : () -> !v
+      %a = seq.initial(%in) { ^bb0(%x: i8): seq.yield %x : i8 } : (!v) -> !v
+      "x.ret"(%a) : (!v) -> ()
+    }) : () -> ())",
+              R"(
+    "x.op"() ({
+      "x.br"()[^next] : () -> ()
+    ^next:
+      %in = "x.get"() : () -> !v
+      %a = seq.initial(%in) { ^bb0(%x: i8): seq.yield %x : i8 } : (!v) -> !v
+      "x.ret"(%a) : (!v) -> ()
+    }) : () -> ())");
 }
 
 TEST_F(InitialTest, MergeInAFunctionRefusesToUseAValueBeforeItsDefinition) {
