@@ -181,7 +181,7 @@ LogicalResult FirRegOp::verify() {
 }
 
 void FirRegOp::getAsmResultNames(OpAsmSetValueNameFn setName) {
-  if (!getName().empty())
+  if (getNameAttr() && !getName().empty())
     setName(getData(), getName());
 }
 

@@ -49,6 +49,15 @@ TEST_F(RegisterTest, FirRegBuilders) {
             "arbitrary integer attribute");
 }
 
+TEST_F(RegisterTest, FirRegWithoutANamePrintsButDoesNotVerify) {
+  auto reg = FirRegOp::create(b, d, clk, StringAttr());
+  std::string text;
+  llvm::raw_string_ostream stream(text);
+  reg->print(stream, OpPrintingFlags().assumeVerified());
+  EXPECT_EQ(text, "%0 = seq.firreg %arg0 clock %arg1 : i8");
+  EXPECT_EQ(verifierError(reg), "'seq.firreg' op requires attribute 'name'");
+}
+
 TEST_F(RegisterTest, InterfacesFindClockResetAndSymbol) {
   for (bool hasReset : {false, true}) {
     Value reset = hasReset ? rst : Value(), value = hasReset ? zero : Value();
