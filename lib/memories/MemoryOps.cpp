@@ -1,6 +1,7 @@
 // The generated definitions of the memory operations, and the private
 // directives that their textual forms call.
 
+#include "dialect/AttrDict.h"
 #include "tavrin/seq/SeqOps.h"
 #include "tavrin/support/ImplicitSSAName.h"
 
@@ -89,6 +90,21 @@ static void printMaskType(OpAsmPrinter &printer, Operation *, Value mask,
                           Type maskType) {
   if (mask)
     printer << ", " << maskType;
+}
+
+static constexpr auto parseFIFOAttrDict = parseCheckedAttrDict<FIFOOp>;
+
+static void printFIFOAttrDict(OpAsmPrinter &printer, FIFOOp fifo,
+                              DictionaryAttr attrs) {
+  SmallVector<StringRef, 5> elided = {fifo.getDepthAttrName(),
+                                      fifo.getRdLatencyAttrName(),
+                                      fifo.getAlmostFullThresholdAttrName(),
+                                      fifo.getAlmostEmptyThresholdAttrName()};
+  // Without the sizes, the parser gives each threshold its flag and no other.
+  if (bool(fifo.getAlmostFull()) == bool(fifo.getAlmostFullThresholdAttr()) &&
+      bool(fifo.getAlmostEmpty()) == bool(fifo.getAlmostEmptyThresholdAttr()))
+    elided.push_back(FIFOOp::getResultSegmentSizeAttr());
+  printer.printOptionalAttrDict(attrs.getValue(), elided);
 }
 
 #define GET_OP_CLASSES

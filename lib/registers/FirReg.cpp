@@ -1,3 +1,4 @@
+#include "dialect/AttrDict.h"
 #include "dialect/Widths.h"
 #include "tavrin/seq/SeqOps.h"
 
@@ -51,18 +52,6 @@ static ParseResult resolvePreset(OpAsmParser &parser, SMLoc loc,
   return success();
 }
 
-/// Reads the attribute dictionary. MLIR would drop a property of the wrong kind
-/// in it without a word.
-static ParseResult parseCheckedAttrDict(OpAsmParser &parser,
-                                        OperationState &result) {
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOptionalAttrDict(result.attributes))
-    return failure();
-  return FirRegOp::verifyInherentAttrs(result.name, result.attributes, [&] {
-    return parser.emitError(loc) << "'" << result.name << "' op ";
-  });
-}
-
 /// Names the register after its result, unless the dictionary names it.
 static void setNameFromResult(OpAsmParser &parser, OperationState &result) {
   if (result.attributes.get(FirRegOp::getNameAttrName(result.name)))
@@ -107,7 +96,8 @@ ParseResult FirRegOp::parse(OpAsmParser &parser, OperationState &result) {
     return failure();
 
   Type type;
-  if (parseCheckedAttrDict(parser, result) || parser.parseColonType(type))
+  if (parseCheckedAttrDict<FirRegOp>(parser, result.attributes) ||
+      parser.parseColonType(type))
     return failure();
   result.addTypes(type);
   if (hasPreset &&

@@ -36,6 +36,14 @@ hw.module @no_number(%d: i8, %b: i1, %clk: !seq.clock) {
 
 // -----
 
+hw.module @wrong_kind_in_dictionary(%d: i8, %b: i1, %clk: !seq.clock) {
+  // expected-error @+2 {{'seq.fifo' op attribute 'rdLatency' failed to satisfy constraint}}
+  %0:3 = seq.fifo depth 4 in %d rdEn %b wrEn %b clk %clk rst %b
+      {rdLatency = "1"} : i8
+}
+
+// -----
+
 hw.module @output_type(%d: i8, %b: i1, %clk: !seq.clock) {
   // expected-error @+1 {{failed to verify that Input type should match output type}}
   %0:3 = "seq.fifo"(%d, %b, %b, %clk, %b) <{depth = 4, resultSegmentSizes = array<i32: 1, 1, 1, 0, 0>}> : (i8, i1, i1, !seq.clock, i1) -> (i4, i1, i1)

@@ -57,3 +57,11 @@ hw.module @fifo(%d: i8, %rd: i1, %wr: i1, %clk: !seq.clock, %rst: i1) {
       in %d rdEn %rd wrEn %wr clk %clk rst %rst {tag} : i8
   hw.output
 }
+
+hw.module @fifo_with_the_other_flag(%d: i8, %b: i1, %clk: !seq.clock) {
+  // CHECK:    %out, %full, %empty, %almostFull = seq.fifo depth 8  almost_empty 2 in %arg0 rdEn %arg1 wrEn %arg1 clk %arg2 rst %arg1 {resultSegmentSizes = array<i32: 1, 1, 1, 1, 0>} : i8
+  %0:4 = "seq.fifo"(%d, %b, %b, %clk, %b) <{depth = 8, almostEmptyThreshold = 2, resultSegmentSizes = array<i32: 1, 1, 1, 1, 0>}> : (i8, i1, i1, !seq.clock, i1) -> (i8, i1, i1, i1)
+  // CHECK-NEXT:    %out_0, %full_2, %empty_1, %almostEmpty = seq.fifo depth 8 almost_full 6  in %arg0 rdEn %arg1 wrEn %arg1 clk %arg2 rst %arg1 {resultSegmentSizes = array<i32: 1, 1, 1, 0, 1>, tag} : i8
+  %1:4 = "seq.fifo"(%d, %b, %b, %clk, %b) <{depth = 8, almostFullThreshold = 6, resultSegmentSizes = array<i32: 1, 1, 1, 0, 1>}> {tag} : (i8, i1, i1, !seq.clock, i1) -> (i8, i1, i1, i1)
+  hw.output
+}

@@ -107,6 +107,31 @@ TEST_F(MemoryTest, FIFORangeBuildersTellTheFlagsApart) {
   }
 }
 
+TEST_F(MemoryTest, FIFONeverReadsBackAsAnother) {
+  Type i1 = b.getI1Type();
+  IntegerAttr none, two = b.getI64IntegerAttr(2);
+  for (unsigned pairing = 0; pairing < 16; ++pairing) {
+    bool fullFlag = pairing & 1, emptyFlag = pairing & 2,
+         fullThreshold = pairing & 4, emptyThreshold = pairing & 8;
+    OwningOpRef<FIFOOp> fifo =
+        FIFOOp::create(b, i1, i1, i1, fullFlag ? i1 : Type(),
+                       emptyFlag ? i1 : Type(), bit, bit, bit, clk, bit, 4, 1,
+                       fullThreshold ? two : none, emptyThreshold ? two : none);
+    ASSERT_EQ(verifierError(*circuit), "");
+    std::string text = print(*circuit);
+    SCOPED_TRACE(text);
+
+    OwningOpRef<Operation *> copy = parseSourceString(text, &context);
+    EXPECT_EQ(bool(copy), errors.empty());
+    EXPECT_EQ(bool(copy),
+              fullFlag + emptyFlag == fullThreshold + emptyThreshold);
+    if (copy) {
+      EXPECT_EQ(copy->getRegion(0).front().front().getAttrDictionary(),
+                fifo.get()->getAttrDictionary());
+    }
+  }
+}
+
 namespace {
 class FirMemoryTest : public SeqTest {
 protected:

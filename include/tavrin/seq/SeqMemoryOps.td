@@ -280,7 +280,9 @@ def FIFOOp : SeqOp<"fifo"> {
 
     In the text, `almost_full` and `almost_empty` each give a threshold of at
     most `depth`, and add a flag of that name to the results. The verifier does
-    not tie a threshold to its flag.
+    not tie a threshold to its flag. Where they disagree, `resultSegmentSizes` is
+    printed in the attribute dictionary: that text reads back as the same FIFO
+    if it has as many flags as thresholds, and is refused otherwise.
 
     ```mlir
     %out, %full, %empty, %almostFull = seq.fifo depth 8 rd_latency 1 almost_full 6
@@ -316,8 +318,8 @@ def FIFOOp : SeqOp<"fifo"> {
     `depth` $depth (`rd_latency` $rdLatency^)?
     custom<FIFOAFThreshold>($almostFullThreshold, type($almostFull))
     custom<FIFOAEThreshold>($almostEmptyThreshold, type($almostEmpty))
-    `in` $input `rdEn` $rdEn `wrEn` $wrEn `clk` $clk `rst` $rst attr-dict
-    `:` type($input)
+    `in` $input `rdEn` $rdEn `wrEn` $wrEn `clk` $clk `rst` $rst
+    `` custom<FIFOAttrDict>(attr-dict) `:` type($input)
   }];
   let hasVerifier = 1;
 }
