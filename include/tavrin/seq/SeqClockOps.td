@@ -9,6 +9,8 @@ def ClockDividerOp : SeqOp<"clock_div", [Pure]> {
     The output ticks once for every 2^`pow2` ticks of the input.
 
     Dividers in a row become one, unless their exponents sum past 64 bits.
+    Where the sums overflow again and again, one run of the canonicalizer may
+    end before all that can merge have merged; the circuit stays the same.
     Dividers that form a ring, or hang off one, are left as they are.
 
     ```mlir

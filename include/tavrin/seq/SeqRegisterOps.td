@@ -176,11 +176,13 @@ def FirRegOp : SeqOp<"firreg",
       constant.
     - A register that feeds itself, or whose clock never ticks, becomes its
       constant reset value, its preset, or zero. It stays if it has a reset
-      value and a preset that differ.
+      value and a preset that differ. Under `--canonicalize`, a register of
+      array type with no reset is not replaced just because its clock never
+      ticks, unless that clock is a `seq.to_clock` that has not been folded yet.
     - With no preset, a register whose `comb.mux` chooses between its own value
       and one constant becomes that constant, unless it resets to another.
     - With no reset and no preset, the elements of an array of signless integers
-      that are only ever fed back become zero.
+      that are only ever fed back become zero, but only from the first tick on.
 
     A register that is rebuilt on the way loses its discardable attributes.
 
