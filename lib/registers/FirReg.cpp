@@ -114,9 +114,14 @@ ParseResult FirRegOp::parse(OpAsmParser &parser, OperationState &result) {
        parser.resolveOperand(resetValue, type, result.operands)));
 }
 
+/// The name may be null in a register that is printed without being verified.
+static bool hasName(FirRegOp reg) {
+  return reg.getNameAttr() && !reg.getName().empty();
+}
+
 /// Returns true if `setNameFromResult` gives the register its name back.
 static bool isNamedByResult(OpAsmPrinter &printer, FirRegOp reg) {
-  if (!reg.getNameAttr() || reg.getName().empty())
+  if (!hasName(reg))
     return true;
   SmallString<32> printed;
   llvm::raw_svector_ostream stream(printed);
@@ -171,7 +176,7 @@ LogicalResult FirRegOp::verify() {
 }
 
 void FirRegOp::getAsmResultNames(OpAsmSetValueNameFn setName) {
-  if (getNameAttr() && !getName().empty())
+  if (hasName(*this))
     setName(getData(), getName());
 }
 

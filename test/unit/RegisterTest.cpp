@@ -51,10 +51,8 @@ TEST_F(RegisterTest, FirRegBuilders) {
 
 TEST_F(RegisterTest, FirRegWithoutANamePrintsButDoesNotVerify) {
   auto reg = FirRegOp::create(b, d, clk, StringAttr());
-  std::string text;
-  llvm::raw_string_ostream stream(text);
-  reg->print(stream, OpPrintingFlags().assumeVerified());
-  EXPECT_EQ(text, "%0 = seq.firreg %arg0 clock %arg1 : i8");
+  EXPECT_EQ(print(reg, OpPrintingFlags().assumeVerified()),
+            "%0 = seq.firreg %arg0 clock %arg1 : i8");
   EXPECT_EQ(verifierError(reg), "'seq.firreg' op requires attribute 'name'");
 }
 

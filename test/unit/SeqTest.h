@@ -54,9 +54,11 @@ protected:
     return text;
   }
 
-  static std::string print(mlir::Operation *op) {
+  static std::string print(mlir::Operation *op,
+                           mlir::OpPrintingFlags flags = {}) {
     std::string text;
-    llvm::raw_string_ostream(text) << *op;
+    llvm::raw_string_ostream stream(text);
+    op->print(stream, flags.useLocalScope());
     return text;
   }
 
